@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "model_text.h"
+
 namespace {
 
 struct UpperCase {
@@ -41,29 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"\xed\xa0\x80", "\ufffd\ufffd\ufffd"}));
 
 TEST(ModelFileTest, TextIsTheTemplateAroundTheFunctionNamePart) {
-  const std::string expected =
-      "package models\n"
-      "\n"
-      "func GetUserTable() (table GlobalTable) {\n"
-      "\n"
-      "\ttable.Info.FieldList = []FieldStruct{\n"
-      "\t}\n"
-      "\n"
-      "\ttable.Info.Table = \"\"\n"
-      "\ttable.Info.Title = \"\"\n"
-      "\ttable.Info.Description = \"\"\n"
-      "\n"
-      "\ttable.Form.FormList = []FormStruct{\n"
-      "\t}\n"
-      "\n"
-      "\ttable.Form.Table = \"\"\n"
-      "\ttable.Form.Title = \"\"\n"
-      "\ttable.Form.Description = \"\"\n"
-      "\n"
-      "\treturn\n"
-      "}\n";
   const std::string text = modelFileText("User");
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(text, expectedModelText("User"));
   EXPECT_EQ(text.size(), 305u);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
 }
