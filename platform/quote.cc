@@ -1,5 +1,7 @@
 #include "quote.h"
 
+#include <array>
+
 #include "unicode.h"
 #include "utf8.h"
 
@@ -35,6 +37,22 @@ void appendEscaped(std::string& out, char32_t codePoint, std::string_view bytes)
   }
 }
 
+// Bytes that stand for themselves with no escape and no decoding: printable ASCII but for the
+// quote and the backslash.
+constexpr auto kPlainAscii = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c <= 0x7E; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// The length of the run of plain bytes at the start of `text`. Names are mostly such runs, and
+// copying them whole keeps the cost of a long name to a few instructions a byte.
+std::size_t plainAsciiPrefix(std::string_view text) {
+  std::size_t size = 0;
+  while (size < text.size() && kPlainAscii[static_cast<unsigned char>(text[size])]) ++size;
+  return size;
+}
+
 }  // namespace
 
 std::string quote(std::string_view text) {
@@ -42,6 +60,11 @@ std::string quote(std::string_view text) {
   out.reserve(text.size() + 2);
   out += '"';
   while (!text.empty()) {
+    if (const std::size_t plain = plainAsciiPrefix(text); plain > 0) {
+      out += text.substr(0, plain);
+      text.remove_prefix(plain);
+      continue;
+    }
     const utf8::Decoded decoded = utf8::decodeFirst(text);
     if (decoded.wellFormed) {
       appendEscaped(out, decoded.codePoint, text.substr(0, decoded.size));

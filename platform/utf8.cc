@@ -67,4 +67,23 @@ void append(std::string& out, char32_t codePoint) {
   }
 }
 
+void appendReplacingInvalid(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    // Runs of ASCII, the common case, are copied whole.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    out += text.substr(0, ascii);
+    text.remove_prefix(ascii);
+    if (text.empty()) break;
+
+    const Decoded decoded = decodeFirst(text);
+    if (decoded.wellFormed) {
+      out += text.substr(0, decoded.size);
+    } else {
+      append(out, kReplacementCharacter);
+    }
+    text.remove_prefix(decoded.size);
+  }
+}
+
 }  // namespace utf8

@@ -27,4 +27,8 @@ Decoded decodeFirst(std::string_view text);
 // is appended as U+FFFD.
 void append(std::string& out, char32_t codePoint);
 
+// Appends `text` with each byte that begins no well-formed sequence replaced by U+FFFD; every
+// well-formed sequence keeps its bytes.
+void appendReplacingInvalid(std::string& out, std::string_view text);
+
 }  // namespace utf8

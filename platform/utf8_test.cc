@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,28 @@ INSTANTIATE_TEST_SUITE_P(
                     // No UTF-8 form: written as U+FFFD.
                     EncodeCase{0xd800, "\xef\xbf\xbd"}, EncodeCase{0xdfff, "\xef\xbf\xbd"},
                     EncodeCase{0x110000, "\xef\xbf\xbd"}, EncodeCase{0xffffffff, "\xef\xbf\xbd"}));
+
+TEST(Utf8Test, AppendReplacingInvalidKeepsWellFormedBytes) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", ""},
+           {"order_item", "order_item"},
+           {"\u00e9\u4e2d\U0001f600\ufffd", "\u00e9\u4e2d\U0001f600\ufffd"},
+           {"a\xe2\x82"
+            "A",
+            "a\ufffd\ufffdA"},
+           {"\xff", "\ufffd"},
+           {"\xed\xa0\x80z", "\ufffd\ufffd\ufffdz"},
+           {"\xf0\x9f\x98", "\ufffd\ufffd\ufffd"},
+       }) {
+    std::string out = "x";
+    utf8::appendReplacingInvalid(out, c.text);
+    EXPECT_EQ(out, "x" + c.expected) << c.expected;
+  }
+}
 
 TEST(Utf8Test, EveryWellFormedCodePointRoundTrips) {
   for (char32_t codePoint = 0; codePoint <= utf8::kMaxCodePoint; ++codePoint) {

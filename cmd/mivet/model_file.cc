@@ -32,12 +32,11 @@ static_assert(kTemplatePrefix.size() == 24 && kTemplateTail.size() == 277);
 
 std::string strFirstToUpper(std::string_view str) {
   std::string upperStr;
+  if (str.empty()) return upperStr;
   upperStr.reserve(str.size() + 2);
-  for (bool first = true; !str.empty(); first = false) {
-    const utf8::Decoded decoded = utf8::decodeFirst(str);
-    utf8::append(upperStr, first ? unicode::toUpper(decoded.codePoint) : decoded.codePoint);
-    str.remove_prefix(decoded.size);
-  }
+  const utf8::Decoded first = utf8::decodeFirst(str);
+  utf8::append(upperStr, unicode::toUpper(first.codePoint));
+  utf8::appendReplacingInvalid(upperStr, str.substr(first.size));
   return upperStr;
 }
 
