@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -102,9 +103,19 @@ struct Utf16Case {
   bool roundTrips;
 };
 
-void PrintTo(const Utf16Case& c, std::ostream* os) {
-  *os << testing::PrintToString(c.utf8) << " (" << c.utf16.size() << " units)";
+// Names each case by its code units in hex, which stay readable and unique whatever they hold.
+template <typename Text>
+void printUnits(const Text& text, std::ostream* os) {
+  *os << (text.empty() ? "empty" : "") << std::hex;
+  const char* separator = "";
+  for (const auto unit : text) {
+    *os << separator
+        << static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(unit)>>(unit));
+    separator = ".";
+  }
 }
+
+void PrintTo(const Utf16Case& c, std::ostream* os) { printUnits(c.utf8, os); }
 
 class ToUtf16Test : public testing::TestWithParam<Utf16Case> {};
 
@@ -139,9 +150,7 @@ struct FromUtf16Case {
   std::string utf8;
 };
 
-void PrintTo(const FromUtf16Case& c, std::ostream* os) {
-  *os << testing::PrintToString(c.utf8) << " (" << c.utf16.size() << " units)";
-}
+void PrintTo(const FromUtf16Case& c, std::ostream* os) { printUnits(c.utf16, os); }
 
 class FromUtf16Test : public testing::TestWithParam<FromUtf16Case> {};
 
