@@ -70,7 +70,8 @@ class Handle {
   HANDLE handle_ = nullptr;
 };
 
-// A pipe whose write end the child inherits; the read end stays with this process.
+// A pipe whose write end the child inherits; the read end stays with this process. Any child
+// started meanwhile would inherit the write end too, which is why runs are not made in parallel.
 bool makePipe(Handle& read, Handle& write) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   if (!::CreatePipe(read.out(), write.out(), &inherit, 0)) return false;

@@ -44,4 +44,8 @@ if [ ! -f "$wineprefix/system.reg" ]; then
   # Until the server has ended, the prefix's registry may not be on disk yet.
   WINEPREFIX="$wineprefix" wineserver -w
 fi
-HOME="${HOME:-$PWD/build/windows}" cmake --workflow --preset windows
+status=0
+HOME="${HOME:-$PWD/build/windows}" cmake --workflow --preset windows || status=$?
+# The tests leave the prefix's Wine server waiting for more; a CI job need not wait for it.
+WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true
+exit "$status"
