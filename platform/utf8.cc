@@ -28,6 +28,9 @@ constexpr bool isSurrogate(char32_t codePoint) {
   return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }
 
+constexpr bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 }  // namespace
 
 Decoded decodeFirst(std::string_view text) {
@@ -84,6 +87,38 @@ void appendReplacingInvalid(std::string& out, std::string_view text) {
     }
     text.remove_prefix(decoded.size);
   }
+}
+
+std::u16string toUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Decoded decoded = decodeFirst(text);
+    text.remove_prefix(decoded.size);
+    const char32_t codePoint = decoded.codePoint;
+    if (codePoint < 0x10000) {
+      out += static_cast<char16_t>(codePoint);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
+}
+
+std::string fromUtf16(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t unit = text[i];
+    if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    }
+    // A surrogate left over here is unpaired; `append` writes it as U+FFFD.
+    append(out, unit);
+  }
+  return out;
 }
 
 }  // namespace utf8

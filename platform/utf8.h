@@ -31,4 +31,12 @@ void append(std::string& out, char32_t codePoint);
 // well-formed sequence keeps its bytes.
 void appendReplacingInvalid(std::string& out, std::string_view text);
 
+// The UTF-16 form of `text`, for the system interfaces that take UTF-16. Each byte that begins
+// no well-formed sequence becomes U+FFFD, as in `decodeFirst`.
+std::u16string toUtf16(std::string_view text);
+
+// The UTF-8 form of UTF-16 `text`, for what the system hands back in UTF-16. A surrogate that is
+// not half of a pair becomes U+FFFD.
+std::string fromUtf16(std::u16string_view text);
+
 }  // namespace utf8

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -114,6 +115,92 @@ TEST(Utf8Test, EveryWellFormedCodePointRoundTrips) {
     ASSERT_TRUE(decoded.wellFormed);
     ASSERT_EQ(decoded.codePoint, codePoint);
     ASSERT_EQ(decoded.size, bytes.size());
+  }
+}
+
+// A UTF-8 text and its UTF-16 form. `roundTrips` tells whether the UTF-8 form of the UTF-16 text
+// gives back the bytes: not when the bytes were ill-formed, whose U+FFFD comes back instead.
+struct Utf16Case {
+  std::string utf8;
+  std::u16string utf16;
+  bool roundTrips;
+};
+
+// Names each case by its code units in hex, which stay readable and unique whatever they hold.
+template <typename Text>
+void printUnits(const Text& text, std::ostream* os) {
+  *os << (text.empty() ? "empty" : "") << std::hex;
+  const char* separator = "";
+  for (const auto unit : text) {
+    *os << separator
+        << static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(unit)>>(unit));
+    separator = ".";
+  }
+}
+
+void PrintTo(const Utf16Case& c, std::ostream* os) { printUnits(c.utf8, os); }
+
+class ToUtf16Test : public testing::TestWithParam<Utf16Case> {};
+
+TEST_P(ToUtf16Test, ConvertsEachCharacter) {
+  EXPECT_EQ(utf8::toUtf16(GetParam().utf8), GetParam().utf16);
+  if (GetParam().roundTrips) {
+    EXPECT_EQ(utf8::fromUtf16(GetParam().utf16), GetParam().utf8);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToUtf16Test,
+    testing::Values(Utf16Case{"", u"", true},
+                    Utf16Case{"./models/user.go", u"./models/user.go", true},
+                    Utf16Case{std::string("a\0b", 3), std::u16string(u"a\0b", 3), true},
+                    Utf16Case{"\xc3\xa9", u"\u00e9", true},
+                    Utf16Case{"\xe4\xb8\xad\xe6\x96\x87", u"\u4e2d\u6587", true},
+                    Utf16Case{"\xef\xbf\xbf", u"\uffff", true},
+                    Utf16Case{"\xf0\x90\x80\x80", u"\xd800\xdc00", true},
+                    Utf16Case{"\xf0\x9f\x98\x80!", u"\xd83d\xde00!", true},
+                    Utf16Case{"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff", true},
+                    // Each byte that begins no well-formed sequence gives one U+FFFD.
+                    Utf16Case{"\xff", u"\ufffd", false},
+                    Utf16Case{"a\xe2\x82"
+                              "b",
+                              u"a\ufffd\ufffdb", false},
+                    Utf16Case{"\xed\xa0\x80", u"\ufffd\ufffd\ufffd", false},
+                    Utf16Case{"\xc0\xaf", u"\ufffd\ufffd", false}));
+
+struct FromUtf16Case {
+  std::u16string utf16;
+  std::string utf8;
+};
+
+void PrintTo(const FromUtf16Case& c, std::ostream* os) { printUnits(c.utf16, os); }
+
+class FromUtf16Test : public testing::TestWithParam<FromUtf16Case> {};
+
+TEST_P(FromUtf16Test, ReplacesEachUnpairedSurrogate) {
+  EXPECT_EQ(utf8::fromUtf16(GetParam().utf16), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnpairedSurrogates, FromUtf16Test,
+                         testing::Values(FromUtf16Case{u"\xd800", "\xef\xbf\xbd"},
+                                         FromUtf16Case{u"\xdc00", "\xef\xbf\xbd"},
+                                         FromUtf16Case{u"a\xd83d", "a\xef\xbf\xbd"},
+                                         FromUtf16Case{u"\xd83d"
+                                                       u"b",
+                                                       "\xef\xbf\xbd"
+                                                       "b"},
+                                         FromUtf16Case{u"\xde00\xd83d", "\xef\xbf\xbd\xef\xbf\xbd"},
+                                         FromUtf16Case{u"\xd83d\xd83d\xde00",
+                                                       "\xef\xbf\xbd\xf0\x9f\x98\x80"}));
+
+TEST(Utf16Test, EveryCodePointRoundTrips) {
+  for (char32_t codePoint = 0; codePoint <= utf8::kMaxCodePoint; ++codePoint) {
+    if (codePoint >= 0xd800 && codePoint <= 0xdfff) continue;
+    std::string bytes;
+    utf8::append(bytes, codePoint);
+    const std::u16string units = utf8::toUtf16(bytes);
+    ASSERT_EQ(units.size(), codePoint < 0x10000 ? 1u : 2u);
+    ASSERT_EQ(utf8::fromUtf16(units), bytes);
   }
 }
 

@@ -86,8 +86,7 @@ class MivetTest : public testing::Test {
   void makeModels() { fs::create_directory(dir_ / "models"); }
 
   // Runs mivet with `arguments` after the program path.
-  RunResult mivet(std::vector<std::string> arguments, const RunOptions& options = {}) {
-    arguments.insert(arguments.begin(), MIVET_BINARY);
+  RunResult mivet(const std::vector<std::string>& arguments, const RunOptions& options = {}) {
     return runProcess(MIVET_BINARY, arguments, dir_.string(), options);
   }
 
@@ -249,7 +248,9 @@ TEST_P(MivetWriteFailureTest, ReportsTheFailureAndChangesNothing) {
   EXPECT_EQ(result.out, "your input is \"" + c.table + "\".\n");
   const std::string prefix = "cannot write \"./models/" + c.table + ".go\": ";
   EXPECT_EQ(result.err.substr(0, prefix.size()), prefix);
-  if (!kOnWindows) {
+  if (kOnWindows) {
+    EXPECT_GT(result.err.size(), prefix.size() + 1) << "the system's reason is missing";
+  } else {
     EXPECT_EQ(result.err.substr(prefix.size()), c.reasonOnPosix + "\n");
   }
   EXPECT_EQ(result.err.find('\r'), std::string::npos);
@@ -270,8 +271,36 @@ INSTANTIATE_TEST_SUITE_P(
                                      "File name too long"}),
     [](const testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
 
-// The cases below need POSIX: symbolic links, device files, permission bits and closed
-// descriptors have no counterpart that the Windows build can be tested with.
+struct BrokenOutputCase {
+  std::string name;
+  RunOptions options;
+};
+
+void PrintTo(const BrokenOutputCase& c, std::ostream* os) { *os << c.name; }
+
+class MivetBrokenOutputTest : public MivetTest,
+                              public testing::WithParamInterface<BrokenOutputCase> {};
+
+TEST_P(MivetBrokenOutputTest, RunGoesOnWithItsUsualStatus) {
+  makeModels();
+  EXPECT_EQ(mivet({}, GetParam().options).status, 0);
+  EXPECT_EQ(mivet({"create"}, GetParam().options).status, 0);
+  EXPECT_EQ(mivet({"make"}, GetParam().options).status, 2);
+
+  const RunResult result = mivet({"create", "--table=user"}, GetParam().options);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(readFile(dir_ / "models" / "user.go"), expectedModelText("User"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, MivetBrokenOutputTest,
+    testing::Values(BrokenOutputCase{"stdout_closed", {.closeStdout = true}},
+                    BrokenOutputCase{"stdout_reader_gone", {.stdoutReaderGone = true}}),
+    [](const testing::TestParamInfo<BrokenOutputCase>& info) { return info.param.name; });
+
+// The cases below need POSIX: symbolic links to device files and permission bits have no
+// counterpart that the Windows build can be tested with.
 #define SKIP_ON_WINDOWS() \
   if (kOnWindows) GTEST_SKIP() << "POSIX only: no counterpart on Windows"
 
@@ -307,35 +336,6 @@ TEST_F(MivetTest, ExistingFileKeepsItsMode) {
   EXPECT_EQ(fs::status(model).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(readFile(model), expectedModelText("User"));
 }
-
-struct BrokenOutputCase {
-  std::string name;
-  RunOptions options;
-};
-
-void PrintTo(const BrokenOutputCase& c, std::ostream* os) { *os << c.name; }
-
-class MivetBrokenOutputTest : public MivetTest,
-                              public testing::WithParamInterface<BrokenOutputCase> {};
-
-TEST_P(MivetBrokenOutputTest, RunGoesOnWithItsUsualStatus) {
-  SKIP_ON_WINDOWS();
-  makeModels();
-  EXPECT_EQ(mivet({}, GetParam().options).status, 0);
-  EXPECT_EQ(mivet({"create"}, GetParam().options).status, 0);
-  EXPECT_EQ(mivet({"make"}, GetParam().options).status, 2);
-
-  const RunResult result = mivet({"create", "--table=user"}, GetParam().options);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(readFile(dir_ / "models" / "user.go"), expectedModelText("User"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Streams, MivetBrokenOutputTest,
-    testing::Values(BrokenOutputCase{"stdout_closed", {.closeStdout = true}},
-                    BrokenOutputCase{"stdout_reader_gone", {.stdoutReaderGone = true}}),
-    [](const testing::TestParamInfo<BrokenOutputCase>& info) { return info.param.name; });
 
 TEST_F(MivetTest, NoOutputHoldsACarriageReturn) {
   makeModels();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds mivet and runs every test: the release build, the sanitizer build, the check that the
-# generated Unicode tables match their pinned data, and a short run of each fuzz target.
-# FUZZ_SECONDS sets how long each fuzz target runs (default 60).
+# Builds mivet and runs every test: the check that the generated Unicode tables match their
+# pinned data, the release build, the sanitizer build, a short run of each fuzz target, and the
+# Windows build with its tests under Wine. FUZZ_SECONDS sets how long each fuzz target runs
+# (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,3 +50,27 @@ cmake --build --preset fuzz
 for target in quote_fuzz options_fuzz name_fuzz; do
   fuzz "$target"
 done
+
+echo "== Windows cross build and tests under Wine"
+tools/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
+# The Wine prefix of the windows test preset. Made here, once, so that Wine's first-run messages
+# land in no test's output and its set-up time in no test's timeout; without Mono and Gecko,
+# which a console program does not need and whose installers would ask for a display.
+wineprefix="$PWD/build/windows/wineprefix"
+if [ ! -f "$wineprefix/system.reg" ]; then
+  echo "Creating the Wine prefix $wineprefix"
+  mkdir -p "$(dirname "$wineprefix")"
+  # Wine keeps its user folders under HOME, which a CI job may not set.
+  if ! HOME="${HOME:-$PWD/build/windows}" WINEPREFIX="$wineprefix" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >"$wineprefix.log" 2>&1; then
+    cat "$wineprefix.log" >&2
+    exit 1
+  fi
+  # Until the server has ended, the prefix's registry may not be on disk yet.
+  WINEPREFIX="$wineprefix" wineserver -w
+fi
+status=0
+HOME="${HOME:-$PWD/build/windows}" cmake --workflow --preset windows || status=$?
+# The tests leave the prefix's Wine server waiting for more; a CI job need not wait for it.
+WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true
+exit "$status"
