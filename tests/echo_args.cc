@@ -1,13 +1,15 @@
-// Test helper, run through the platform layer so that a run shows what mivet itself would receive
-// and write:
-//   echo_args STATUS ERROR [ARGUMENT...]  writes each ARGUMENT on a line of its own to standard
-//                                         output, then ERROR to standard error; exits with STATUS.
-//   echo_args --fill COUNT                writes the lines "out 1" to "out COUNT" to standard
-//   output
-//                                         and "err 1" to "err COUNT" to standard error, taking
-//                                         turns line by line.
-//   echo_args --create PATH               creates PATH holding "created\n"; on failure writes the
-//                                         system's text to standard error and exits with 1.
+// Test helper, run through the platform layer so that a run shows what mivet itself would
+// receive and write.
+//
+//   echo_args STATUS ERROR [ARGUMENT...]
+//       writes each ARGUMENT on a line of its own to standard output, then ERROR to standard
+//       error; exits with STATUS.
+//   echo_args --fill COUNT
+//       writes the lines "out 1" to "out COUNT" to standard output and "err 1" to "err COUNT" to
+//       standard error, taking turns line by line.
+//   echo_args --create PATH
+//       creates PATH holding "created\n"; on failure writes the system's text to standard error
+//       and exits with 1.
 #include <cstdlib>
 #include <optional>
 #include <string>

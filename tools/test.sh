@@ -6,11 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev golang-go clang libclang-rt-14-dev)
+# All in one go, so that the package lists are fetched at most once.
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev golang-go clang clang-format
+  libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine wine64)
 # Node.js may come from elsewhere than Debian, with its own npm: only a missing command counts.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 tools/install-deps.sh "${packages[@]}"
+
+echo "== C++ sources follow .clang-format"
+git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== Unicode tables match their data"
 (cd tools/unicode && npm ci --no-audit --no-fund --silent)
@@ -52,7 +57,6 @@ for target in quote_fuzz options_fuzz name_fuzz; do
 done
 
 echo "== Windows cross build and tests under Wine"
-tools/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
 # The Wine prefix of the windows test preset. Made here, once, so that Wine's first-run messages
 # land in no test's output and its set-up time in no test's timeout; without Mono and Gecko,
 # which a console program does not need and whose installers would ask for a display.
